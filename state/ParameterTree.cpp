@@ -1,0 +1,96 @@
+#include "state/ParameterTree.h"
+
+#include "state/Identifiers.h"
+
+#include <cmath>
+
+namespace Solvane
+{
+namespace
+{
+    /** Gives the parameter a child with a usable value, where the tree has none. */
+    void completeParameter (juce::ValueTree& tree, const juce::RangedAudioParameter& parameter)
+    {
+        auto isStored = false;
+
+        for (auto child : tree)
+        {
+            if (child[Ids::id].toString() != parameter.paramID)
+                continue;
+
+            isStored = true;
+
+            // JUCE clamps a value to its range, but a NaN slips through and would reach the audio.
+            if (! child.hasProperty (Ids::value) || std::isnan ((double) child[Ids::value]))
+                child.setProperty (Ids::value, parameter.convertFrom0to1 (parameter.getDefaultValue()), nullptr);
+        }
+
+        // Left to itself, JUCE would reset the parameter to its default.
+        if (! isStored)
+        {
+            const auto current = parameter.convertFrom0to1 (parameter.getValue());
+            tree.appendChild ({ Ids::parameter, { { Ids::id, parameter.paramID }, { Ids::value, current } } }, nullptr);
+        }
+    }
+} // namespace
+
+ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
+    : juce::AudioProcessorValueTreeState (owner, &history, Ids::stateTree, std::move (layout))
+{
+}
+
+std::unique_ptr<juce::XmlElement> ParameterTree::createXml()
+{
+    juce::ValueTree copy;
+
+    {
+        const juce::ScopedLock lock (stateLock);
+        copy = copyState();
+    }
+
+    return copy.createXml();
+}
+
+void ParameterTree::install (juce::ValueTree tree)
+{
+    const juce::ScopedLock lock (stateLock);
+
+    for (const auto* parameter : processor.getParameters())
+        if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (parameter))
+            completeParameter (tree, *ranged);
+
+    replaceState (tree);
+}
+
+void ParameterTree::undo()
+{
+    const juce::ScopedLock lock (stateLock);
+
+    // A knob's movement reaches the history on a timer, up to half a second late. Copying brings it up to date, so
+    // that a quick undo takes back this movement rather than the one before.
+    copyState();
+    undoManager->undo();
+}
+
+void ParameterTree::createChild (const juce::Identifier& child)
+{
+    setChildProperties (child, {});
+}
+
+juce::var ParameterTree::getChildProperty (const juce::Identifier& child,
+                                           const juce::Identifier& property,
+                                           const juce::var& valueIfMissing)
+{
+    const juce::ScopedLock lock (stateLock);
+    return state.getOrCreateChildWithName (child, nullptr).getProperty (property, valueIfMissing);
+}
+
+void ParameterTree::setChildProperties (const juce::Identifier& child, const juce::NamedValueSet& properties)
+{
+    const juce::ScopedLock lock (stateLock);
+    auto node = state.getOrCreateChildWithName (child, nullptr);
+
+    for (const auto& property : properties)
+        node.setProperty (property.name, property.value, nullptr);
+}
+} // namespace Solvane
