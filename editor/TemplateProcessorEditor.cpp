@@ -24,10 +24,17 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solv
     addAndMakeVisible (componentModule);
     addAndMakeVisible (footer);
 
-    // The size comes before the limits, which judge it by the shape that it had.
-    getConstrainer()->setFixedAspectRatio (16.0 / 9.0);
-    setSize (audioProcessor.getLastWidth(), audioProcessor.getLastHeight());
-    setResizeLimits (120, 67, 960, 540);
+    auto& limits = *getConstrainer();
+    limits.setFixedAspectRatio (16.0 / 9.0);
+    limits.setSizeLimits (120, 67, 960, 540);
+
+    // A preset can hold any size at all, so it is corrected before anything is laid out with it.
+    const juce::Rectangle remembered (std::max (0, audioProcessor.getLastWidth()),
+                                      std::max (0, audioProcessor.getLastHeight()));
+    auto size = remembered;
+    limits.checkBounds (size, remembered, {}, false, false, false, false);
+
+    setSize (size.getWidth(), size.getHeight());
     setResizable (true, true);
 }
 

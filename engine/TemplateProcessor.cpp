@@ -64,7 +64,7 @@ void TemplateProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     juce::dsp::AudioBlock<float> block (buffer);
     shifter.process (block);
 
-    for (auto* samples : { block.getChannelPointer (0), block.getChannelPointer (1) })
+    for (auto* samples : { buffer.getWritePointer (0), buffer.getWritePointer (1) })
         juce::FloatVectorOperations::clip (samples, samples, -clipLevel, clipLevel, buffer.getNumSamples());
 }
 

@@ -5,6 +5,7 @@
 #include "state/UntrustedXml.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace Solvane::Service
@@ -144,7 +145,11 @@ bool PresetManager::savePreset (const juce::String& nameOrPath)
 
 bool PresetManager::loadPreset (const juce::String& name)
 {
-    const juce::MessageManagerLock messageThreadLock;
+    // On the message thread there is nothing to wait for, and JUCE's lock would destroy its mutex while holding it.
+    std::optional<juce::MessageManagerLock> messageThreadLock;
+
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        messageThreadLock.emplace();
 
     if (name.isEmpty())
         return false;

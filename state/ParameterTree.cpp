@@ -8,6 +8,18 @@ namespace Solvane
 {
 namespace
 {
+    bool isUsableValue (const juce::var& value)
+    {
+        // JUCE overflows an int while it reads an exponent of ten digits.
+        const auto exponent = value.toString().fromFirstOccurrenceOf ("e", false, true);
+
+        if (value.isVoid() || exponent.retainCharacters ("0123456789").length() >= 10)
+            return false;
+
+        // It clamps any other value to the parameter's range, but a NaN slips through and would reach the audio.
+        return ! std::isnan ((double) value);
+    }
+
     /** Gives the parameter a child with a usable value, where the tree has none. */
     void completeParameter (juce::ValueTree& tree, const juce::RangedAudioParameter& parameter)
     {
@@ -20,8 +32,7 @@ namespace
 
             isStored = true;
 
-            // JUCE clamps a value to its range, but a NaN slips through and would reach the audio.
-            if (! child.hasProperty (Ids::value) || std::isnan ((double) child[Ids::value]))
+            if (! isUsableValue (child[Ids::value]))
                 child.setProperty (Ids::value, parameter.convertFrom0to1 (parameter.getDefaultValue()), nullptr);
         }
 

@@ -45,6 +45,9 @@ void HilbertShifter::process (juce::dsp::AudioBlock<float>& block) noexcept
     shiftHz = shiftParameter->load();
     dryWetMixer.setWetMixProportion (mixParameter->load());
 
+    if (block.getNumSamples() == 0)
+        return;
+
     silenceNonFiniteSamples (block);
     dryWetMixer.pushDrySamples (block);
 

@@ -54,7 +54,8 @@ TEST_P (StoredState, AbsentParameterKeepsItsValue)
 
 TEST_P (StoredState, MissingOrNanValueGivesTheDefault)
 {
-    for (const std::string value : { "", "value='nan'", "value=' -NaN'", "value='0.5' value='nan'" })
+    for (const std::string value :
+         { "", "value='nan'", "value=' -NaN'", "value='0.5' value='nan'", "value='1e9999999999'" })
     {
         SCOPED_TRACE (value);
         set ("TARV", 100.0f);

@@ -92,6 +92,10 @@ void PlainShifter::process (juce::AudioBuffer<float>& buffer, float shiftHz, flo
     const float increment = shiftHz * radiansPerHz, start = phase;
 
     mixer.setWetMixProportion (mix);
+
+    if (block.getNumSamples() == 0)
+        return;
+
     mixer.pushDrySamples (block);
 
     for (size_t channel = 0; channel < 2; ++channel)
