@@ -4,12 +4,22 @@
 
 namespace
 {
+constexpr double aspectRatio = 16.0 / 9.0;
+
 constexpr double headerShare = 0.2;
 
 // One ulp above 0.7, so that the default height of 180 gives 126 rather than 125.
 constexpr double moduleShare = 0.7000000000000001;
 
 constexpr float footerTop = 0.9f, footerShare = 0.1f;
+
+juce::Rectangle<int> constrain (juce::ComponentBoundsConstrainer& constrainer, int width, int height)
+{
+    const juce::Rectangle wanted (std::max (0, width), std::max (0, height));
+    auto allowed = wanted;
+    constrainer.checkBounds (allowed, wanted, {}, false, false, false, false);
+    return allowed;
+}
 } // namespace
 
 TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solvane::ParameterTree& parameterTree)
@@ -24,17 +34,11 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solv
     addAndMakeVisible (componentModule);
     addAndMakeVisible (footer);
 
-    auto& limits = *getConstrainer();
-    limits.setFixedAspectRatio (16.0 / 9.0);
-    limits.setSizeLimits (120, 67, 960, 540);
+    getConstrainer()->setFixedAspectRatio (aspectRatio);
+    getConstrainer()->setSizeLimits (120, 67, 960, 540);
 
     // A preset can hold any size at all, so it is corrected before anything is laid out with it.
-    const juce::Rectangle remembered (std::max (0, audioProcessor.getLastWidth()),
-                                      std::max (0, audioProcessor.getLastHeight()));
-    auto size = remembered;
-    limits.checkBounds (size, remembered, {}, false, false, false, false);
-
-    setSize (size.getWidth(), size.getHeight());
+    setBounds (constrain (*getConstrainer(), audioProcessor.getLastWidth(), audioProcessor.getLastHeight()));
     setResizable (true, true);
 }
 
@@ -63,6 +67,13 @@ bool TemplateProcessorEditor::keyPressed (const juce::KeyPress& key)
 void TemplateProcessorEditor::resized()
 {
     const auto w = getWidth(), h = getHeight();
+
+    // Some hosts impose a size without asking the constrainer, which would pull the pointers off their knobs. The
+    // window then takes the largest size that fits. A pixel or two is only a scaled display's rounding.
+    const auto fitting = constrain (*getConstrainer(), std::min (w, juce::roundToInt (h * aspectRatio)), h);
+
+    if (std::abs (fitting.getWidth() - w) > 2 || std::abs (fitting.getHeight() - h) > 2)
+        return setSize (fitting.getWidth(), fitting.getHeight());
 
     header.setBounds (0, 0, w, (int) (h * headerShare));
     componentModule.setBounds (0, header.getBottom(), w, (int) (h * moduleShare));

@@ -85,6 +85,22 @@ TEST_F (Window, PresetBarIsLaidOutToThePixel)
     }
 }
 
+TEST_F (Window, KeepsItsShapeWithinASizeThatAHostImposes)
+{
+    open();
+    const std::array<int, 4> cases[] = {
+        { 392, 180, 320, 180 }, { 640, 900, 640, 360 }, { 1920, 1080, 960, 540 }, { 481, 270, 481, 270 }
+    };
+
+    for (const auto& [imposedWidth, imposedHeight, width, height] : cases)
+    {
+        editor->setSize (imposedWidth, imposedHeight);
+        EXPECT_EQ (editor->getLocalBounds(), Area (width, height));
+        EXPECT_EQ (editor->getChildComponent (0)->getWidth(), width);
+        EXPECT_EQ (processor.getLastWidth(), width);
+    }
+}
+
 TEST_F (Window, RestoredSizeWaitsForTheNextOpening)
 {
     open();
