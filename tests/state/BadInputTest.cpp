@@ -4,35 +4,13 @@ namespace
 {
 std::string mutate (std::string bytes, juce::Random& random)
 {
-    static constexpr const char* splices[] = { "nan",
-                                               "inf",
-                                               "-1e39",
-                                               "1e999",
-                                               "\"",
-                                               "'",
-                                               "<",
-                                               ">",
-                                               "/>",
-                                               "</a>",
-                                               "<a>",
-                                               "<a/>",
-                                               "&",
-                                               "&#x",
-                                               "&#0;",
-                                               "&#55296;",
-                                               "<!--",
-                                               "-->",
-                                               "<?",
-                                               "?>",
-                                               "<![CDATA[",
-                                               "<!DOCTYPE a>",
-                                               " value=\"nan\"",
-                                               " id=\"MIX\"",
-                                               " base64:a=\"9.\"",
-                                               "\xc3",
-                                               "\xf0\x9f",
-                                               "\xff\xfe",
-                                               "\xef\xbb\xbf" };
+    // clang-format off
+    static constexpr const char* splices[] = {
+        "nan", "inf", "-1e39", "1e999", " value=\"nan\"", " id=\"MIX\"", " base64:a=\"9.\"",
+        "\"", "'", "<", ">", "/>", "<a>", "</a>", "<a/>", "<!--", "-->", "<?", "?>", "<![CDATA[", "<!DOCTYPE a>",
+        "&", "&#x", "&#0;", "&#55296;", "\xc3", "\xf0\x9f", "\xff\xfe", "\xef\xbb\xbf"
+    };
+    // clang-format on
 
     for (auto edits = 1 + random.nextInt (3); edits > 0 && ! bytes.empty(); --edits)
     {
