@@ -43,7 +43,10 @@ void HilbertShifter::process (juce::dsp::AudioBlock<float>& block) noexcept
     jassert (block.getNumChannels() == numChannels);
 
     shiftHz = shiftParameter->load();
-    dryWetMixer.setWetMixProportion (mixParameter->load());
+
+    // JUCE passes a host's NaN on, and in the mixer's gains it would pin the output to the clip level.
+    if (const auto mix = mixParameter->load(); ! std::isnan (mix))
+        dryWetMixer.setWetMixProportion (mix);
 
     if (block.getNumSamples() == 0)
         return;
@@ -84,6 +87,10 @@ void HilbertShifter::shift (juce::dsp::AudioBlock<float>& block) noexcept
 
 void HilbertShifter::recoverFromOverflow() noexcept
 {
+    // Nothing else ever resets the phase, not even a new prepare.
+    if (std::isnan (phase))
+        phase = 0.0f;
+
     for (int channel = 0; channel < numChannels; ++channel)
     {
         // Both filters, as what is left in one could overflow the other again.

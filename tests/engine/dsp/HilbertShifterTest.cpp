@@ -142,3 +142,16 @@ TEST_F (Shifter, OverflowedChannelStartsCleanWithTheNextBlock)
         EXPECT_TRUE (haveSameBits (overflowed.process (makeNoise (512)), twin.process (makeNoise (512))));
     }
 }
+
+TEST_F (Shifter, NanFromAutomationPassesWithItsBlock)
+{
+    for (const auto* id : { "TARV", "MIX" })
+    {
+        auto& value = *processor.apvts.getRawParameterValue (id);
+        const auto good = value.exchange (NAN);
+        EXPECT_LT (process (makeNoise (512)).getMagnitude (0, 512), 10.0f) << id;
+
+        value = good;
+        EXPECT_NEAR (measureTone (process (makeSine (5000, oneSecond / 4)), 0, 5000), 1.01, 0.01) << id;
+    }
+}
