@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace Solvane
 {
@@ -69,7 +70,7 @@ bool TagScanner::readOpeningTag()
     if (name.empty() || openElements.size() == maximumDepth)
         return false;
 
-    do
+    for (std::set<std::string_view> attributes; attributes.size() <= maximumAttributes;)
     {
         readAnyOf (whitespace);
 
@@ -81,7 +82,12 @@ bool TagScanner::readOpeningTag()
             openElements.push_back (name);
             return true;
         }
-    } while (readAttribute());
+
+        const auto attribute = readName();
+
+        if (attribute.empty() || ! attributes.insert (attribute).second || ! readAttributeValue())
+            break;
+    }
 
     return false;
 }
@@ -98,11 +104,8 @@ bool TagScanner::readClosingTag()
     return read (">");
 }
 
-bool TagScanner::readAttribute()
+bool TagScanner::readAttributeValue()
 {
-    if (readName().empty())
-        return false;
-
     readAnyOf (whitespace);
 
     if (! read ("="))
@@ -142,8 +145,11 @@ bool TagScanner::readReference()
     unsigned int character = 0;
     std::from_chars (digits.data(), digits.data() + digits.size(), character, isHex ? 16 : 10);
 
+    // Beyond Unicode, as JUCE writes such numbers for a preset whose file name isn't UTF-8.
+    constexpr unsigned int largest = 0x3fffff;
+
     // The parser loses its place in a longer number, even one that is only padded with zeros.
-    return digits.size() <= 8 && character > 0 && character <= 0x10ffff && read (";");
+    return digits.size() <= 8 && character > 0 && character <= largest && read (";");
 }
 
 bool TagScanner::read (std::string_view expected)

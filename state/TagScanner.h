@@ -16,8 +16,10 @@ namespace Solvane
 class TagScanner
 {
 public:
-    /** Tarv's own state is two elements deep. */
-    static constexpr size_t maximumDepth = 64;
+    /** Tarv's own state is two elements deep, with two attributes to an element. JUCE's time goes with the square of
+        the attributes.
+    */
+    static constexpr size_t maximumDepth = 64, maximumAttributes = 256;
 
     /** The tags of the document's root element and all within it, or nothing if the document is refused. */
     static std::optional<std::string> extractTags (std::string_view document);
@@ -29,7 +31,7 @@ private:
     bool skipToNextTag();
     bool readOpeningTag();
     bool readClosingTag();
-    bool readAttribute();
+    bool readAttributeValue();
     bool readReference();
     bool read (std::string_view expected);
     bool skipPast (std::string_view terminator);

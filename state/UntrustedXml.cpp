@@ -62,11 +62,13 @@ juce::ValueTree readBlock (const void* data, int sizeInBytes)
 
 juce::ValueTree readFile (const juce::File& file)
 {
+    constexpr auto maximumSize = 1 << 20; // Thousands of times what Tarv writes.
+
     // A pipe or a device has no size, and reading one might never end.
     const auto size = file.getSize();
     juce::MemoryBlock contents;
 
-    if (size <= 0 || size > std::numeric_limits<int>::max() || ! file.loadFileAsData (contents))
+    if (size <= 0 || size > maximumSize || ! file.loadFileAsData (contents))
         return {};
 
     return read (contents.getData(), (int) contents.getSize());

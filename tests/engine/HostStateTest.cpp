@@ -35,6 +35,16 @@ TEST_F (HostState, RestoresEverythingIntoAnotherInstanceAndClearsItsUndoHistory)
     EXPECT_FALSE (other.processor.undoManager.canUndo());
 }
 
+TEST_F (HostState, RestoresAfterAPresetWhoseFileNameIsNotUtf8)
+{
+    writePreset (music, juce::String::charToString (0x1fffff), 7);
+    ASSERT_TRUE (presets.loadPreset (presets.getAllPresets()[0]));
+
+    Rig other;
+    other.restore (save());
+    EXPECT_EQ (other.get ("TARV"), 7.0f);
+}
+
 TEST_F (HostState, RefusedBlockChangesNothing)
 {
     const auto good = wrapInEnvelope (stateWithShift (7));

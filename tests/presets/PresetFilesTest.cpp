@@ -128,8 +128,11 @@ TEST_F (PresetFiles, LinkedFoldersAreFollowedButNeverInACircle)
     EXPECT_TRUE (presets.loadPreset ("Linked"));
 }
 
-TEST_F (PresetFiles, PipeIsRefusedRatherThanWaitedOn)
+TEST_F (PresetFiles, PipeOrHugeFileIsRefusedUnread)
 {
+    writeFile (music.getChildFile ("Huge.zqp"), stateWithShift (7, std::string (2 << 20, ' ')));
+    EXPECT_FALSE (presets.loadPreset ("Huge"));
+
     ASSERT_EQ (mkfifo (music.getChildFile ("Pipe.zqp").getFullPathName().toRawUTF8(), 0600), 0);
     EXPECT_FALSE (presets.loadPreset ("Pipe"));
 }

@@ -54,8 +54,7 @@ TEST_P (StoredState, AbsentParameterKeepsItsValue)
 
 TEST_P (StoredState, MissingOrNanValueGivesTheDefault)
 {
-    for (const std::string value :
-         { "", "value='nan'", "value=' -NaN'", "value='0.5' value='nan'", "value='1e9999999999'" })
+    for (const std::string value : { "", "value='nan'", "value=' -NaN'", "value='1e9999999999'" })
     {
         SCOPED_TRACE (value);
         set ("TARV", 100.0f);
@@ -75,13 +74,19 @@ TEST_P (StoredState, UnsafeOrMalformedXmlChangesNothing)
     writeFile (home.getChildFile ("secret"), "secret");
     const auto secret = home.getChildFile ("secret").getFullPathName().toStdString();
 
+    std::string manyAttributes = "<valuetree";
+
+    for (int i = 0; i < 90000; ++i)
+        manyAttributes.append (" a").append (std::to_string (i)).append ("=''");
+
     turn ("TARV", 100.0f);
     const auto before = save();
 
     for (const auto& xml : std::vector<std::string> {
              "", "not XML", "<valuetree", "<valuetree a='1'", "<valuetree a='&#x",
-             "<valuetree><PARAM id='TARV' value='7'/>", "<valuetree><a></b></valuetree>", "<valuetree a='&#0;'/>",
-             "<valuetree a='&unknown;'/>", "<!DOCTYPE valuetree>" + stateWithShift (7),
+             "<valuetree><PARAM id='TARV' value='7'/>", "<valuetree><a></b></valuetree>", "<valuetree a='1' a='2'/>",
+             manyAttributes + "/>", "<valuetree a='&#0;'/>", "<valuetree a='&unknown;'/>",
+             "<!DOCTYPE valuetree>" + stateWithShift (7),
              "<?xml version='1.0'?><!-- --><!DOCTYPE v [<!ENTITY % f SYSTEM '" + secret
                  + "' > <!ENTITY s %f; >]><valuetree a='&s;'/>",
              stateWithShift (7, nested (50000)), stateWithShift (7, nested (50000, "<a b='/>'>")),
