@@ -7,7 +7,7 @@ if(TARV_JUCE_DIR)
     set(juce_dir "${TARV_JUCE_DIR}")
 elseif(NOT "$ENV{TARV_JUCE_DIR}" STREQUAL "")
     file(TO_CMAKE_PATH "$ENV{TARV_JUCE_DIR}" juce_dir)
-elseif(EXISTS "${PROJECT_SOURCE_DIR}/.deps/juce/CMakeLists.txt")
+elseif(NOT WIN32 AND EXISTS "${PROJECT_SOURCE_DIR}/.deps/juce/CMakeLists.txt") # Debian's copy has no AAX kit.
     set(juce_dir "${PROJECT_SOURCE_DIR}/.deps/juce")
 else()
     include(FetchContent)

@@ -28,12 +28,21 @@ namespace
         return names;
     }
 
+    std::filesystem::path toNativePath (const juce::File& file)
+    {
+#if JUCE_WINDOWS
+        return file.getFullPathName().toWideCharPointer();
+#else
+        return file.getFullPathName().toRawUTF8();
+#endif
+    }
+
     /** The first file of that name, walking each sub-folder where it is met. JUCE's own recursive search would take
         the name as a pattern, mind its case on Linux, and follow links in circles.
     */
     juce::File findFile (const juce::File& folder, const juce::String& fileName, std::set<std::filesystem::path>& seen)
     {
-        const std::filesystem::path path (reinterpret_cast<const char8_t*> (folder.getFullPathName().toRawUTF8()));
+        const auto path = toNativePath (folder);
         std::error_code error;
         const auto realPath = std::filesystem::canonical (path, error);
 
