@@ -53,17 +53,8 @@ struct PresetBar : EditorTest
     void saveAs (const juce::String& typed)
     {
         click ("PRST.ID.SVE");
-        findBrowser (modalWindow())->setFileName (typed);
+        search<juce::FileBrowserComponent> (modalWindow())->setFileName (typed);
         dismiss (1);
-    }
-
-    static juce::FileBrowserComponent* findBrowser (juce::Component& parent)
-    {
-        for (auto* child : parent.getChildren())
-            if (auto* browser = findBrowser (*child))
-                return browser;
-
-        return dynamic_cast<juce::FileBrowserComponent*> (&parent);
     }
 
     /** The shift after each click, which tells which file was loaded. */
@@ -229,7 +220,7 @@ TEST_F (PresetBar, CancelledOrAbandonedDialogChangesNothing)
     EXPECT_EQ (menu(), before);
 
     click ("PRST.ID.SVE");
-    findBrowser (modalWindow())->setFileName ("Abandoned");
+    search<juce::FileBrowserComponent> (modalWindow())->setFileName ("Abandoned");
     close();
     EXPECT_EQ (presets.getCurrentPreset(), "");
 }

@@ -35,18 +35,6 @@ void EditorTest::close()
     deliverMessages();
 }
 
-juce::Component* EditorTest::search (juce::Component& parent, const juce::String& componentId)
-{
-    if (parent.getComponentID() == componentId)
-        return &parent;
-
-    for (auto* child : parent.getChildren())
-        if (auto* found = search (*child, componentId))
-            return found;
-
-    return nullptr;
-}
-
 juce::Point<int> EditorTest::centreOf (const juce::String& componentId) const
 {
     auto& component = find (componentId);

@@ -10,15 +10,27 @@ struct EditorTest : PluginTest
     void open();
     void close();
 
+    /** The first component of that type and id at any depth, or null. */
+    template <typename Type>
+    static Type* search (juce::Component& parent, const juce::String& componentId = {})
+    {
+        if (auto* match = dynamic_cast<Type*> (&parent); match != nullptr && parent.getComponentID() == componentId)
+            return match;
+
+        for (auto* child : parent.getChildren())
+            if (auto* found = search<Type> (*child, componentId))
+                return found;
+
+        return nullptr;
+    }
+
     template <typename Type = juce::Component>
     Type& find (const juce::String& componentId) const
     {
-        auto* found = dynamic_cast<Type*> (search (*editor, componentId));
+        if (auto* found = search<Type> (*editor, componentId))
+            return *found;
 
-        if (found == nullptr)
-            throw std::runtime_error ("no such component: " + componentId.toStdString());
-
-        return *found;
+        throw std::runtime_error ("no such component: " + componentId.toStdString());
     }
 
     juce::Point<int> centreOf (const juce::String& componentId) const;
@@ -48,7 +60,6 @@ struct EditorTest : PluginTest
     int millisecondsPerEvent = 1000;
 
 private:
-    static juce::Component* search (juce::Component& parent, const juce::String& componentId);
     void sendMouseEvent();
 
     juce::Point<int> pointer;
