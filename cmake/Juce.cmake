@@ -1,5 +1,5 @@
 # Brings in JUCE 8 from the first of: the folder named by TARV_JUCE_DIR (a cache or an environment
-# variable), the copy that scripts/setup unpacks on Debian, or the same release from upstream.
+# variable), the copy that scripts/setup unpacks and patches on Debian, or a later release from upstream.
 
 set(TARV_JUCE_DIR "" CACHE PATH "A copy of JUCE 8 to build against")
 
@@ -13,7 +13,7 @@ else()
     include(FetchContent)
     FetchContent_Declare(upstream_juce
         GIT_REPOSITORY https://github.com/juce-framework/JUCE.git
-        GIT_TAG 8.0.6
+        GIT_TAG 8.0.12
         GIT_SHALLOW TRUE
         SOURCE_SUBDIR none) # Only fetch it: it is added below, like any other copy.
     FetchContent_MakeAvailable(upstream_juce)

@@ -2,6 +2,27 @@
 
 namespace Solvane
 {
+namespace
+{
+    /** A name can hold line and paragraph breaks, where JUCE would end it or in 8.0.6 overrun, and numbers that are no
+        characters at all.
+    */
+    juce::String makeDrawable (const juce::String& name)
+    {
+        juce::String line;
+
+        for (const auto character : name)
+        {
+            if (character < ' ' || character == 0x85 || character == 0x2028 || character == 0x2029)
+                line += ' ';
+            else
+                line += juce::CharPointer_UTF8::canRepresent (character) ? character : (juce::juce_wchar) 0xfffd;
+        }
+
+        return line;
+    }
+} // namespace
+
 void Combobox_white_lnf::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
     g.setColour (menuBackgroundColour);
@@ -30,7 +51,7 @@ void Combobox_white_lnf::drawPopupMenuItem (juce::Graphics& g,
     const auto textArea = area.withX ((int) ((float) boxBounds.getWidth() * 0.1f));
     g.setFont (getPopupMenuFont());
     g.setColour (isTicked ? tickedTextColour : menuTextColour);
-    g.drawText (text, textArea.toFloat(), juce::Justification::centredLeft, true);
+    g.drawText (makeDrawable (text), textArea.toFloat(), juce::Justification::centredLeft, true);
 }
 
 void Combobox_white_lnf::drawPopupMenuSectionHeader (juce::Graphics& g,
@@ -47,6 +68,12 @@ juce::Font Combobox_white_lnf::getPopupMenuFont()
     return Theme::getFont (std::trunc ((float) boxBounds.getHeight() * 0.7f));
 }
 
+void Combobox_white_lnf::getIdealPopupMenuItemSize (
+    const juce::String& text, bool isSeparator, int standardHeight, int& width, int& height)
+{
+    LookAndFeel_V4::getIdealPopupMenuItemSize (makeDrawable (text), isSeparator, standardHeight, width, height);
+}
+
 void Combobox_white_lnf::drawComboBox (
     juce::Graphics& g, int width, int height, bool, int buttonX, int buttonY, int, int, juce::ComboBox& box)
 {
@@ -55,7 +82,7 @@ void Combobox_white_lnf::drawComboBox (
     const auto text = box.getText().isEmpty() ? juce::String ("Default") : box.getText();
     g.setFont (Theme::getFont ((float) (box.getHeight() * 0.7), juce::Font::bold));
     g.setColour (comboTextColour);
-    g.drawText (text.toUpperCase(), boxBounds.toFloat(), juce::Justification::centred, true);
+    g.drawText (makeDrawable (text).toUpperCase(), boxBounds.toFloat(), juce::Justification::centred, true);
 }
 
 juce::Label* Combobox_white_lnf::createComboBoxTextBox (juce::ComboBox& box)

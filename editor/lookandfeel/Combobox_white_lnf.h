@@ -28,6 +28,8 @@ public:
                                      const juce::Rectangle<int>& area,
                                      const juce::String& sectionName) override;
     juce::Font getPopupMenuFont() override;
+    void getIdealPopupMenuItemSize (
+        const juce::String& text, bool isSeparator, int standardHeight, int& width, int& height) override;
 
     void drawComboBox (juce::Graphics& g,
                        int width,

@@ -7,7 +7,9 @@ namespace Solvane::Theme
 {
 inline juce::Font getFont (float height, int style = juce::Font::plain)
 {
-    return juce::FontOptions ("Verdana", height, style);
+    // Left to find a stand-in letter by letter, JUCE ends a text at the first one that no font has.
+    const juce::Font verdana (juce::FontOptions ("Verdana", height, style));
+    return verdana.getTypefacePtr() != nullptr ? verdana : juce::Font (juce::FontOptions (height, style));
 }
 
 inline juce::Colour getLightTextColour()

@@ -29,6 +29,19 @@ bool haveSamePixels (const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+/** The greatest difference in brightness between two images at any one place. */
+float getContrast (const juce::Image& a, const juce::Image& b)
+{
+    auto contrast = 0.0f;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            contrast = std::max (contrast,
+                                 std::abs (a.getPixelAt (x, y).getBrightness() - b.getPixelAt (x, y).getBrightness()));
+
+    return contrast;
+}
+
 struct Drawing : EditorTest
 {
     Drawing() { open(); }
@@ -95,6 +108,56 @@ TEST_F (Drawing, MenuItemHasABarWhenTickedOrHighlighted)
     EXPECT_EQ (drawMenuItem ({}, true, false).getPixelAt (100, 11), shadedPaper);
     EXPECT_EQ (drawMenuItem ({}, true, true).getPixelAt (100, 11), ink);
     EXPECT_NEAR (getInkedArea (drawMenuItem ("H", false, false)).getX(), 22, 1);
+}
+
+TEST_F (Drawing, TextStandsOutFromWhatLiesBehindIt)
+{
+    box().setText (" ", juce::dontSendNotification);
+    const auto blank = snapshot (*editor);
+
+    box().setText ("H", juce::dontSendNotification);
+    const auto named = snapshot (*editor);
+    EXPECT_GT (getContrast (blank, named), 0.4f) << "the box";
+
+    moveTo (centreOf ("MIX.ID"));
+    ASSERT_NE (description(), "");
+    EXPECT_GT (getContrast (named, snapshot (*editor)), 0.4f) << "the footer";
+
+    for (const auto isTicked : { false, true })
+        EXPECT_GT (getContrast (drawMenuItem ({}, true, isTicked), drawMenuItem ("H", true, isTicked)), 0.4f);
+}
+
+// It is the sanitizer build that notices a small overrun here.
+TEST_F (Drawing, NameInAnyScriptIsMeasuredAndDrawnToItsEnd)
+{
+    // No font has U+40000, whatever this machine has installed.
+    for (const juce::String name :
+         { L"(低音)", L"Vol.เบส", L"(\U00040000)", L"1 \ufe0f", L"1 \ufe0f\U00040000", L"a\nb", L"a\r\u0301b",
+           L"a\u0085b", L"a\u2029b", L"a\x1c-b", L"a\u2028b", L"a\xd800-\x1fffff" })
+    {
+        SCOPED_TRACE (name);
+
+        const auto drawBox = [&] (const juce::String& text)
+        {
+            box().setText (text, juce::dontSendNotification);
+            return snapshot (box());
+        };
+
+        const auto measure = [&] (const juce::String& text)
+        {
+            int width = 0, height = 0;
+            box().getLookAndFeel().getIdealPopupMenuItemSize (text, false, 0, width, height);
+            return width;
+        };
+
+        const auto longer = name + "HH";
+        EXPECT_GT (getInkedArea (drawBox (longer)).getWidth(), getInkedArea (drawBox (name)).getWidth());
+        EXPECT_GT (getInkedArea (drawMenuItem (longer, false, false)).getRight(),
+                   getInkedArea (drawMenuItem (name, false, false)).getRight());
+        EXPECT_GT (measure (longer), measure (name));
+    }
+
+    EXPECT_FALSE (getInkedArea (drawMenuItem (L"\U00040000", false, false)).isEmpty()) << "a box for a missing letter";
 }
 
 TEST_F (Drawing, MenuIsFlatAndScalesWithTheWindow)
