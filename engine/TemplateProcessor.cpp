@@ -1,5 +1,6 @@
 #include "engine/TemplateProcessor.h"
 
+#include "state/Conversions.h"
 #include "state/Identifiers.h"
 #include "state/UntrustedXml.h"
 
@@ -12,13 +13,20 @@ constexpr int defaultWidth = 320, defaultHeight = 180;
 
 using ParameterList = std::vector<std::unique_ptr<juce::RangedAudioParameter>>;
 
+juce::String getParameterText (float value, int maximumLength)
+{
+    const auto text = Solvane::Conversions::formatNumber (value, std::chars_format::fixed, 2);
+    return maximumLength > 0 ? text.substring (0, maximumLength) : text;
+}
+
 // Hosts' automation depends on the order of these as well as on their ids.
 void createParameters (ParameterList& parameters)
 {
     const auto add = [&] (const char* id, const char* name, float minimum, float maximum, float defaultValue)
     {
-        parameters.push_back (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID (id, 1), name, minimum,
-                                                                           maximum, defaultValue));
+        parameters.push_back (std::make_unique<juce::AudioParameterFloat> (
+            juce::ParameterID (id, 1), name, juce::NormalisableRange (minimum, maximum, 0.01f), defaultValue,
+            juce::AudioParameterFloatAttributes().withStringFromValueFunction (getParameterText)));
     };
 
     add (Ids::shiftParameter, "Frequency", -1000.0f, 1000.0f, 0.0f);

@@ -1,5 +1,6 @@
 #include "state/ParameterTree.h"
 
+#include "state/Conversions.h"
 #include "state/Identifiers.h"
 
 #include <cmath>
@@ -43,6 +44,13 @@ namespace
             tree.appendChild ({ Ids::parameter, { { Ids::id, parameter.paramID }, { Ids::value, current } } }, nullptr);
         }
     }
+
+    /** What JUCE writes for a parameter's value in the classic locale. */
+    juce::String formatValue (double value)
+    {
+        const auto text = Conversions::formatNumber (value, std::chars_format::general, 16);
+        return text.containsOnly ("-0123456789") ? text + ".0" : text;
+    }
 } // namespace
 
 ParameterTree::ParameterTree (juce::AudioProcessor& owner, juce::UndoManager& history, ParameterLayout layout)
@@ -58,6 +66,11 @@ std::unique_ptr<juce::XmlElement> ParameterTree::createXml()
         const juce::ScopedLock lock (stateLock);
         copy = copyState();
     }
+
+    // Everything else in the state is text or an integer, which no locale touches.
+    for (auto child : copy)
+        if (const auto value = child[Ids::value]; value.isDouble())
+            child.setProperty (Ids::value, formatValue (value), nullptr);
 
     return copy.createXml();
 }
@@ -75,12 +88,24 @@ void ParameterTree::install (juce::ValueTree tree)
 
 void ParameterTree::undo()
 {
-    const juce::ScopedLock lock (stateLock);
+    {
+        const juce::ScopedLock lock (stateLock);
 
-    // A knob's movement reaches the history on a timer, up to half a second late. Copying brings it up to date, so
-    // that a quick undo takes back this movement rather than the one before.
-    copyState();
-    undoManager->undo();
+        // A knob's movement reaches the history on a timer, up to half a second late. Copying brings it up to date,
+        // so that a quick undo takes back this movement rather than the one before.
+        copyState();
+
+        if (! undoManager->undo())
+            return;
+    }
+
+    // Outside the lock, as the host may answer by saving on another thread.
+    markProjectChanged();
+}
+
+void ParameterTree::markProjectChanged()
+{
+    processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
 }
 
 void ParameterTree::createChild (const juce::Identifier& child)

@@ -26,6 +26,11 @@ public:
     /** Takes back the latest transaction, if there is one. */
     void undo();
 
+    /** Tells the host that the user has changed something, so that it asks before closing the project unsaved. An LV2
+        host doesn't conclude this from a parameter's movement.
+    */
+    void markProjectChanged();
+
     // These reach a child of the state, creating it if it is missing. None of it can be undone.
     void createChild (const juce::Identifier& child);
     juce::var getChildProperty (const juce::Identifier& child,

@@ -67,10 +67,10 @@ bool TagScanner::readOpeningTag()
     // This is also where "<!DOCTYPE" is refused, as no name starts with "!".
     const auto name = readName();
 
-    if (name.empty() || openElements.size() == maximumDepth)
+    if (! admitItem (name))
         return false;
 
-    for (std::set<std::string_view> attributes; attributes.size() <= maximumAttributes;)
+    for (std::set<std::string_view> attributes;;)
     {
         readAnyOf (whitespace);
 
@@ -85,11 +85,9 @@ bool TagScanner::readOpeningTag()
 
         const auto attribute = readName();
 
-        if (attribute.empty() || ! attributes.insert (attribute).second || ! readAttributeValue())
-            break;
+        if (! admitItem (attribute) || ! attributes.insert (attribute).second || ! readAttributeValue())
+            return false;
     }
-
-    return false;
 }
 
 bool TagScanner::readClosingTag()
@@ -117,17 +115,23 @@ bool TagScanner::readAttributeValue()
     if (! read (quote))
         return false;
 
-    while (! read (quote))
-    {
-        if (rest.empty() || rest.starts_with ('<'))
+    for (size_t length = 0; ! read (quote); ++length)
+        if (length == maximumLength || ! readCharacter())
             return false;
 
-        if (! rest.starts_with ('&'))
-            rest.remove_prefix (1);
-        else if (! readReference())
-            return false;
-    }
+    return true;
+}
 
+bool TagScanner::readCharacter()
+{
+    if (rest.empty() || rest.starts_with ('<'))
+        return false;
+
+    if (rest.starts_with ('&'))
+        return readReference();
+
+    const auto isContinuation = [] (char byte) { return (byte & 0xc0) == 0x80; };
+    rest = { std::find_if_not (rest.begin() + 1, rest.end(), isContinuation), rest.end() };
     return true;
 }
 
@@ -145,7 +149,7 @@ bool TagScanner::readReference()
     unsigned int character = 0;
     std::from_chars (digits.data(), digits.data() + digits.size(), character, isHex ? 16 : 10);
 
-    // Beyond Unicode, as JUCE writes such numbers for a preset whose file name isn't UTF-8.
+    // Beyond Unicode, as JUCE makes such numbers of bytes that aren't UTF-8, and writes them out again.
     constexpr unsigned int largest = 0x3fffff;
 
     // The parser loses its place in a longer number, even one that is only padded with zeros.
@@ -165,6 +169,11 @@ bool TagScanner::skipPast (std::string_view terminator)
 {
     rest.remove_prefix (std::min (rest.find (terminator), rest.size()));
     return read (terminator);
+}
+
+bool TagScanner::admitItem (std::string_view name)
+{
+    return ! name.empty() && name.size() <= maximumLength && ++numItems <= maximumItems;
 }
 
 std::string_view TagScanner::readName()

@@ -16,10 +16,10 @@ namespace Solvane
 class TagScanner
 {
 public:
-    /** Tarv's own state is two elements deep, with two attributes to an element. JUCE's time goes with the square of
-        the attributes.
+    /** How many elements and attributes a document may have in all, and how many characters each name or value. Tarv's
+        own state has twelve of them, and its longest value is the name of a file.
     */
-    static constexpr size_t maximumDepth = 64, maximumAttributes = 256;
+    static constexpr size_t maximumItems = 256, maximumLength = 256;
 
     /** The tags of the document's root element and all within it, or nothing if the document is refused. */
     static std::optional<std::string> extractTags (std::string_view document);
@@ -32,14 +32,19 @@ private:
     bool readOpeningTag();
     bool readClosingTag();
     bool readAttributeValue();
+    bool readCharacter();
     bool readReference();
     bool read (std::string_view expected);
     bool skipPast (std::string_view terminator);
+
+    /** Counts an element or an attribute, and returns false if it has no name or is out of bounds. */
+    bool admitItem (std::string_view name);
 
     std::string_view readName();
     std::string_view readAnyOf (std::string_view characters);
 
     std::string_view rest;
     std::vector<std::string_view> openElements;
+    size_t numItems = 0;
 };
 } // namespace Solvane

@@ -3,7 +3,8 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 /** Reads state that came from outside. Both functions return an invalid tree for anything they refuse: XML that
-    isn't well-formed, has a document type declaration or is of absurd depth or size. Any thread may call them.
+    isn't well-formed, has a document type declaration or is too large to be saved and read again. Any thread may
+    call them.
 */
 namespace Solvane::UntrustedXml
 {

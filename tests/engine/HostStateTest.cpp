@@ -14,6 +14,26 @@ TEST_F (HostState, IsOneLineOfXmlInAnEnvelope)
                                R"(<lastSize width="640" height="360"/></valuetree>)"));
 }
 
+TEST_F (HostState, ValuesAreWrittenTheSameInEveryLocale)
+{
+    for (int step = 0; step <= 1000 && ! HasFailure(); ++step)
+    {
+        set ("TARV", 1000.0f * std::pow ((float) (step - 500) / 500.0f, 3.0f)); // Of every magnitude.
+        set ("MIX", (float) (step % 101) / 100.0f);
+        const auto classic = R"(value=")" + juce::var (get ("MIX")).toString() + R"("/><PARAM id="TARV" value=")"
+                             + juce::var (get ("TARV")).toString() + R"("/>)";
+        EXPECT_THAT (save(), testing::HasSubstr (classic.toStdString()));
+
+        const GermanNumbers locale;
+        EXPECT_THAT (save(), testing::HasSubstr (classic.toStdString()));
+    }
+
+    const GermanNumbers locale;
+    ASSERT_TRUE (presets.savePreset ("Laut.zqp"));
+    EXPECT_TRUE (music.getChildFile ("Laut.zqp").loadFileAsString().contains (R"(value="1000.0")"));
+    EXPECT_EQ (processor.getParameters()[0]->getCurrentValueAsText(), "1000.00") << "a host may hand this back";
+}
+
 TEST_F (HostState, RestoresEverythingIntoAnotherInstanceAndClearsItsUndoHistory)
 {
     const auto name = juce::String::fromUTF8 ("R&B <\"\xc3\xa9\xf0\x9f\x8e\xb9\">");

@@ -9,6 +9,21 @@ struct PluginTest : testing::Test, Sandbox, Rig
 {
 };
 
+/** Has the process write 1234.5 as 1.234,5 for as long as it lives, as the host or any other plug-in may. */
+struct GermanNumbers
+{
+    ~GermanNumbers() { std::locale::global (previous); }
+
+    struct Punctuation : std::numpunct<char>
+    {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    const std::locale previous = std::locale::global ({ std::locale(), new Punctuation() });
+};
+
 /** Names in a form that matchers can compare and print. */
 inline std::vector<std::string> names (const juce::StringArray& array)
 {

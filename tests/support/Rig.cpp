@@ -77,6 +77,16 @@ std::string stateWithShift (int hertz, const std::string& moreChildren)
     return R"(<valuetree><PARAM id="TARV" value=")" + std::to_string (hertz) + R"("/>)" + moreChildren + "</valuetree>";
 }
 
+std::string repeat (const std::string& text, int times)
+{
+    std::string result;
+
+    for (int i = 0; i < times; ++i)
+        result += text;
+
+    return result;
+}
+
 void writeFile (const juce::File& file, const std::string& contents)
 {
     file.getParentDirectory().createDirectory();
@@ -86,4 +96,17 @@ void writeFile (const juce::File& file, const std::string& contents)
 void writePreset (const juce::File& root, const juce::String& pathWithoutExtension, int hertz)
 {
     writeFile (root.getChildFile ("./" + pathWithoutExtension + ".zqp"), stateWithShift (hertz));
+}
+
+void writeMisnamedPresets (const juce::File& root)
+{
+    // CP437, Latin-1, Shift-JIS, and bytes that JUCE's own check takes for UTF-8.
+    for (const auto* name : { "\x80 va bien - slow metallic drift", "Caf\xe9", "\x92\xe1\x89\xb9", "\xf1\x41\x81\x81" })
+    {
+        const auto path = root.getFullPathName().toStdString() + "/" + name;
+        std::filesystem::create_directories (path);
+
+        for (const auto& file : { path + ".zqp", path + "/Inside.zqp" })
+            std::ofstream (file) << stateWithShift (0);
+    }
 }

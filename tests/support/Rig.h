@@ -41,8 +41,13 @@ std::string wrapInEnvelope (const std::string& xml);
 /** A state that holds this shift, and whatever else is given. */
 std::string stateWithShift (int hertz, const std::string& moreChildren = {});
 
+std::string repeat (const std::string& text, int times);
+
 /** Creates the file's folder too. */
 void writeFile (const juce::File& file, const std::string& contents);
 
 /** Writes a preset that can be told from others by its shift. */
 void writePreset (const juce::File& root, const juce::String& pathWithoutExtension, int hertz = 0);
+
+/** Writes presets and categories whose names aren't UTF-8, as unzipping an old archive does. */
+void writeMisnamedPresets (const juce::File& root);

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 /** JUCE, running in a home folder that lasts as long as this does. Nothing points HOME back afterwards, so that no
     straggler can reach the real one.
@@ -15,7 +16,8 @@ struct Sandbox
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     }
 
-    ~Sandbox() { home.deleteRecursively(); }
+    // JUCE couldn't delete a file whose name isn't UTF-8.
+    ~Sandbox() { std::filesystem::remove_all (home.getFullPathName().toStdString()); }
 
     const juce::File home =
         juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("tarv-" + juce::Uuid().toString());
