@@ -1,12 +1,11 @@
 #include "presets/PresetManager.h"
 
+#include "presets/Folders.h"
 #include "presets/ProductFolders.h"
 #include "state/Identifiers.h"
 #include "state/UntrustedXml.h"
 
-#include <filesystem>
 #include <optional>
-#include <set>
 
 namespace Solvane::Service
 {
@@ -22,49 +21,11 @@ namespace
     {
         juce::StringArray names;
 
-        for (const auto& folder : root.findChildFiles (juce::File::findDirectories, false))
-            names.add (folder.getFileName());
+        for (const auto& entry : Folders::list (root))
+            if (entry.isFolder)
+                names.add (entry.name);
 
         return names;
-    }
-
-    std::filesystem::path toNativePath (const juce::File& file)
-    {
-#if JUCE_WINDOWS
-        return file.getFullPathName().toWideCharPointer();
-#else
-        return file.getFullPathName().toRawUTF8();
-#endif
-    }
-
-    /** The first file of that name, walking each sub-folder where it is met. JUCE's own recursive search would take
-        the name as a pattern, mind its case on Linux, and follow links in circles.
-    */
-    juce::File findFile (const juce::File& folder, const juce::String& fileName, std::set<std::filesystem::path>& seen)
-    {
-        const auto path = toNativePath (folder);
-        std::error_code error;
-        const auto realPath = std::filesystem::canonical (path, error);
-
-        // Some virtual drives can't resolve a path that they can list.
-        if (! seen.insert (error ? path : realPath).second)
-            return {};
-
-        for (const auto& entry :
-             juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-        {
-            if (entry.isDirectory())
-            {
-                if (auto match = findFile (entry.getFile(), fileName, seen); match != juce::File())
-                    return match;
-            }
-            else if (entry.getFile().getFileName().equalsIgnoreCase (fileName))
-            {
-                return entry.getFile();
-            }
-        }
-
-        return {};
     }
 
     juce::ValueTree withStateType (const juce::ValueTree& tree)
@@ -99,10 +60,8 @@ juce::StringArray PresetManager::getPresetsInCategory (const juce::String& categ
     if (category.isEmpty())
         return sortedNaturally (getUncategorisedPresets());
 
-    // Without the dot, JUCE would take a name that starts with "~" for someone's home folder.
-    const auto relativePath = "./" + category;
-    const auto underMusic = musicPresetFolder.getChildFile (relativePath);
-    const auto folder = underMusic.exists() ? underMusic : documentsPresetFolder.getChildFile (relativePath);
+    const auto underMusic = Folders::getChild (musicPresetFolder, category);
+    const auto folder = underMusic.exists() ? underMusic : Folders::getChild (documentsPresetFolder, category);
     return sortedNaturally (listPresets (folder));
 }
 
@@ -140,12 +99,14 @@ bool PresetManager::savePreset (const juce::String& nameOrPath)
     if (nameOrPath.isEmpty())
         return false;
 
-    const auto file = musicPresetFolder.getChildFile (nameOrPath);
+    auto file = musicPresetFolder.getChildFile (nameOrPath);
 
-    if (getDocumentsCategoryPresets().contains (file.getFileNameWithoutExtension(), true))
-        return false;
+    // Replaced, as on Windows. Two presets whose names differ only in case would look alike and be stepped as one.
+    if (const auto namesake = Folders::findFile (file.getParentDirectory(), file.getFileName());
+        namesake != juce::File())
+        file = namesake;
 
-    if (! valueTreeState.createXml()->writeTo (file))
+    if (isProtected (file) || ! valueTreeState.createXml()->writeTo (file))
         return false;
 
     recordCurrentPreset (file);
@@ -164,11 +125,10 @@ bool PresetManager::loadPreset (const juce::String& name)
         return false;
 
     const auto fileName = name + "." + presetExtension;
-    std::set<std::filesystem::path> seen;
-    auto file = findFile (musicPresetFolder, fileName, seen);
+    auto file = Folders::findFileAtAnyDepth (musicPresetFolder, fileName);
 
     if (file == juce::File())
-        file = findFile (documentsPresetFolder, fileName, seen);
+        file = Folders::findFileAtAnyDepth (documentsPresetFolder, fileName);
 
     const auto tree = UntrustedXml::readFile (file);
 
@@ -183,10 +143,12 @@ bool PresetManager::loadPreset (const juce::String& name)
 
 juce::StringArray PresetManager::listPresets (const juce::File& folder) const
 {
+    const auto suffix = "." + presetExtension;
     juce::StringArray names;
 
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*." + presetExtension))
-        names.add (file.getFileNameWithoutExtension());
+    for (const auto& entry : Folders::list (folder))
+        if (! entry.isFolder && entry.name.endsWithIgnoreCase (suffix))
+            names.add (Folders::getChild (folder, entry.name).getFileNameWithoutExtension());
 
     return names;
 }
@@ -201,10 +163,18 @@ juce::StringArray PresetManager::getPresetsInCategories (const juce::StringArray
     return names;
 }
 
+bool PresetManager::isProtected (const juce::File& file) const
+{
+    // The names alone aren't enough: Windows ignores the case of more letters than JUCE does.
+    return (file.exists() && file.getParentDirectory().getParentDirectory() == documentsPresetFolder)
+           || getDocumentsCategoryPresets().contains (file.getFileNameWithoutExtension(), true);
+}
+
 void PresetManager::recordCurrentPreset (const juce::File& file)
 {
     const auto name = file.getFileNameWithoutExtension();
     currentPreset.setValue (name);
     valueTreeState.setChildProperties (Ids::presetState, { { Ids::currentPreset, name } });
+    valueTreeState.markProjectChanged();
 }
 } // namespace Solvane::Service

@@ -33,8 +33,9 @@ public:
     /** The name that the state records, or failing that the last one saved or loaded here. */
     juce::String getCurrentPreset();
 
-    /** Writes the state to a full path, or one relative to the Music root, extension included. Changes nothing and
-        returns false if a Documents category holds that name or the file can't be written.
+    /** Writes the state to a full path, or one relative to the Music root, extension included, replacing a file of
+        that name in any letter case. Changes nothing and returns false if a Documents category holds that name or
+        that file, or the file can't be written.
     */
     bool savePreset (const juce::String& nameOrPath);
 
@@ -49,6 +50,7 @@ public:
 private:
     juce::StringArray listPresets (const juce::File& folder) const;
     juce::StringArray getPresetsInCategories (const juce::StringArray& categories) const;
+    bool isProtected (const juce::File& file) const;
     void recordCurrentPreset (const juce::File& file);
 
     ParameterTree& valueTreeState;

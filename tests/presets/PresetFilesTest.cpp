@@ -49,11 +49,13 @@ TEST_F (PresetFiles, LoadBringsBackWhatWasSavedAndClearsTheUndoHistory)
 TEST_F (PresetFiles, SaveWritesWhereItIsToldWithoutAsking)
 {
     writePreset (music, "Existing", 1);
+    writePreset (music, "Mine/Old", 1);
     writePreset (documents, "Factory/Other");
     set ("TARV", 77.0f);
 
-    for (const auto& file : { music.getChildFile ("Existing.zqp"), music.getChildFile ("Bare"),
-                              documents.getChildFile ("Factory/New.zqp"), home.getChildFile ("Outside.zqp") })
+    for (const auto& file :
+         { music.getChildFile ("Existing.zqp"), music.getChildFile ("Mine/Old.zqp"), music.getChildFile ("Bare"),
+           documents.getChildFile ("Factory/New.zqp"), home.getChildFile ("Outside.zqp") })
     {
         EXPECT_TRUE (presets.savePreset (file.getFullPathName()));
         EXPECT_TRUE (file.loadFileAsString().contains ("77.0")) << file.getFullPathName();
@@ -61,6 +63,38 @@ TEST_F (PresetFiles, SaveWritesWhereItIsToldWithoutAsking)
     }
 
     EXPECT_EQ (processor.undoManager.getNumActionsInCurrentTransaction(), 1) << "only the shift can be undone";
+}
+
+TEST_F (PresetFiles, SaveReplacesThePresetWhoseNameDiffersOnlyInCase)
+{
+    writePreset (music, "Warm", 1);
+    set ("TARV", 2.0f);
+    ASSERT_TRUE (presets.savePreset ("warm.zqp"));
+
+    EXPECT_THAT (names (presets.getAllPresets()), testing::ElementsAre ("Warm"));
+    EXPECT_EQ (presets.getCurrentPreset(), "Warm");
+
+    // Where there are two already, each goes by its own spelling.
+    writePreset (music, "WARM", 3);
+
+    for (const auto& [name, shift] : { std::pair ("Warm", 2.0f), { "WARM", 3.0f } })
+    {
+        EXPECT_TRUE (presets.loadPreset (name) && presets.savePreset (juce::String (name) + ".zqp"));
+        EXPECT_EQ (get ("TARV"), shift);
+        EXPECT_EQ (presets.getCurrentPreset(), name);
+    }
+}
+
+TEST_F (PresetFiles, SaveNeverReplacesAFileInADocumentsCategory)
+{
+    // With its category hidden, the preset's name is in no list.
+    writePreset (documents, "Factory/Hidden", 1);
+    music.getChildFile ("Factory").createDirectory();
+
+    for (const auto* path : { "Factory/Hidden.zqp", "Factory/hidden.zqp" })
+        EXPECT_FALSE (presets.savePreset (documents.getChildFile (path).getFullPathName())) << path;
+
+    EXPECT_EQ (documents.getChildFile ("Factory/Hidden.zqp").loadFileAsString().toStdString(), stateWithShift (1));
 }
 
 TEST_F (PresetFiles, RefusedOrFailedSaveRecordsNoName)
@@ -135,6 +169,16 @@ TEST_F (PresetFiles, PipeOrHugeFileIsRefusedUnread)
 
     ASSERT_EQ (mkfifo (music.getChildFile ("Pipe.zqp").getFullPathName().toRawUTF8(), 0600), 0);
     EXPECT_FALSE (presets.loadPreset ("Pipe"));
+}
+
+TEST_F (PresetFiles, LinkedPresetLoadsWhateverSizeItReports)
+{
+    // On Windows every link has a size of zero. Here that takes a file of the kernel's: the name of this process.
+    const juce::File sizeless ("/proc/self/comm");
+    writeFile (sizeless, "<valuetree/>");
+    ASSERT_TRUE (sizeless.createSymbolicLink (music.getChildFile ("Linked.zqp"), false));
+
+    EXPECT_TRUE (presets.loadPreset ("Linked"));
 }
 
 TEST_F (PresetFiles, ForeignRootLoadsAndTheProjectStillRestores)

@@ -27,7 +27,8 @@ TEST_F (PresetLists, RootsFollowTheUsersFoldersAndMayBeImpossible)
 
 TEST_F (PresetLists, OnlyPresetFilesAreListedAndOnlyTheLastExtensionGoes)
 {
-    for (const auto* file : { "B.zqp", "a.zqp", "Pad.Soft.zqp", "Lead.ZQP", ".zqp", ".hid.zqp", "notes.txt", "zqp" })
+    for (const auto* file : { "B.zqp", "a.zqp", "Pad.Soft.zqp", "Lead.ZQP", ".zqp", ".hid.zqp", "notes.txt", "zqp",
+                              "Gone.zqpx", "Ed.zqp~" })
         writeFile (music.getChildFile (file), {});
 
     music.getChildFile ("Folder.zqp").createDirectory();
@@ -35,6 +36,18 @@ TEST_F (PresetLists, OnlyPresetFilesAreListedAndOnlyTheLastExtensionGoes)
     EXPECT_THAT (names (presets.getPresetsInCategory ("")), ElementsAre (".hid", ".zqp", "a", "B", "Lead", "Pad.Soft"));
     EXPECT_THAT (names (presets.getUncategorisedPresets()),
                  UnorderedElementsAre (".hid", ".zqp", "a", "B", "Lead", "Pad.Soft"));
+}
+
+TEST_F (PresetLists, NamesThatAreNotUtf8ArePassedOver)
+{
+    const auto name = "Tiefe Bässe 低音";
+    writePreset (documents, juce::String::fromUTF8 (name) + "/" + juce::String::fromUTF8 (name));
+    writeMisnamedPresets (music);
+    writeMisnamedPresets (documents);
+
+    EXPECT_THAT (names (presets.getAllCategories()), ElementsAre (name));
+    EXPECT_THAT (names (presets.getAllPresets()), ElementsAre (name));
+    EXPECT_TRUE (presets.loadPreset (juce::String::fromUTF8 (name)));
 }
 
 TEST_F (PresetLists, CategoriesComeInNaturalOrderBeforeTheUncategorised)
