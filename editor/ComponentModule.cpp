@@ -1,11 +1,12 @@
 #include "editor/ComponentModule.h"
 
 #include "editor/HoverTexts.h"
+#include "state/Conversions.h"
 #include "state/Identifiers.h"
 
 namespace Solvane
 {
-ComponentModule::ComponentModule (juce::AudioProcessorValueTreeState& parameters, juce::String& description)
+ComponentModule::ComponentModule (ParameterTree& parameters, juce::String& description)
     : descriptionText (description),
       valueTreeState (parameters)
 {
@@ -38,6 +39,9 @@ void ComponentModule::setUpKnob (juce::Slider& knob,
     knob.setLookAndFeel (&rotaryLookAndFeel);
     knob.setComponentID (componentId);
     knob.addMouseListener (this, true);
+
+    // To a slider, the wheel and a reset are drags too. Automation isn't.
+    knob.onDragEnd = [this] { valueTreeState.markProjectChanged(); };
 }
 
 void ComponentModule::resized()
@@ -57,8 +61,7 @@ void ComponentModule::updateDescription (const juce::MouseEvent& e)
 
 void ComponentModule::onShiftValueChange()
 {
-    // To JUCE, no decimal places means up to six significant digits.
-    descriptionText = juce::String (shiftSlider.getValue(), 0) + "c";
+    descriptionText = Conversions::formatNumber (shiftSlider.getValue(), std::chars_format::general, 6) + "c";
 }
 
 void ComponentModule::showMixValue()

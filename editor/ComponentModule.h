@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/lookandfeel/LNF_BoundRotaryWhiteSlider.h"
+#include "state/ParameterTree.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -12,7 +13,7 @@ namespace Solvane
 class ComponentModule final : public juce::Component
 {
 public:
-    ComponentModule (juce::AudioProcessorValueTreeState& parameters, juce::String& description);
+    ComponentModule (ParameterTree& parameters, juce::String& description);
     ~ComponentModule() override;
 
     void resized() override;
@@ -34,7 +35,7 @@ private:
     juce::Slider shiftSlider, mixSlider;
     juce::String& descriptionText;
     LNF_BoundRotaryWhiteSlider rotaryLookAndFeel;
-    juce::AudioProcessorValueTreeState& valueTreeState;
+    ParameterTree& valueTreeState;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ComponentModule)
 };

@@ -4,6 +4,7 @@
 #include "presets/ProductFolders.h"
 #include "state/Identifiers.h"
 
+#include <filesystem>
 #include <set>
 
 namespace Solvane
@@ -216,9 +217,16 @@ void PresetsContainer::onSaveClick()
     if (std::exchange (isSaveDialogOpen, true))
         return;
 
+    // JUCE starts zenity by moving the whole process into the preset folder, where the host would then save its
+    // project.
+    std::error_code error;
+    const auto workingDirectory = std::filesystem::current_path (error);
+
     // Without canSelectFiles, JUCE's own dialog hides the presets that a save might replace.
     fileChooser.launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
                              [this] (const juce::FileChooser& chooser) { onSaveChooserResult (chooser); });
+
+    std::filesystem::current_path (workingDirectory, error);
 }
 
 void PresetsContainer::onSaveChooserResult (const juce::FileChooser& chooser)

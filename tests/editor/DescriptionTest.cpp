@@ -47,8 +47,9 @@ TEST_F (Description, ShowsTheValueDuringADragAndTheHelpAfterIt)
     release();
 }
 
-TEST_F (Description, ShiftShowsUpToSixDigits)
+TEST_F (Description, ShiftShowsUpToSixDigitsInAnyLocale)
 {
+    const GermanNumbers locale;
     open();
 
     const std::pair<float, const char*> cases[] = { { -1000.0f, "-1000c" },  { 0.0f, "0c" },

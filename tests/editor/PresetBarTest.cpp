@@ -224,3 +224,75 @@ TEST_F (PresetBar, CancelledOrAbandonedDialogChangesNothing)
     close();
     EXPECT_EQ (presets.getCurrentPreset(), "");
 }
+
+TEST_F (PresetBar, DialogCopesWithAnyNameInItsFolder)
+{
+    writeMisnamedPresets (music);
+    writePreset (music, L"(低音) a\u2029b\x1c c");
+    open();
+    click ("PRST.ID.SVE");
+
+    auto& dialog = modalWindow();
+    auto& contents = search<juce::FileBrowserComponent> (dialog)->getDisplayComponent()->directoryContentsList;
+    waitUntil ([&] { return ! contents.isStillLoading(); });
+    deliverMessages();
+
+    dialog.createComponentSnapshot (dialog.getLocalBounds());
+    EXPECT_EQ (contents.getNumFiles(), 3);
+}
+
+TEST_F (PresetBar, HostHearsOfWhatTheUserChangesAndOfNothingElse)
+{
+    struct Host : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            isProjectChanged |= details.nonParameterStateChanged;
+        }
+
+        bool isProjectChanged = false;
+    } host;
+
+    const auto turnWheel = [&]
+    {
+        editor->getPeer()->handleMouseWheel (juce::MouseInputSource::pen, centreOf ("MIX.ID").toFloat(), 1,
+                                             { 0.0f, -0.5f, false, false, false });
+    };
+
+    const auto doubleClick = [&]
+    {
+        click ("TARV.ID");
+        const juce::ScopedValueSetter quickly (millisecondsPerEvent, 10);
+        click ("TARV.ID");
+    };
+
+    const std::tuple<const char*, bool, std::function<void()>> cases[] = {
+        { "opening", false, [&] { open(); } },
+        { "automation", false, [&] { set ("TARV", 50.0f); } },
+        { "a restore", false, [&] { restoreXml (stateWithShift (7)); } },
+        { "nothing to undo", false, [&] { type ("ctrl + z"); } },
+        { "a refused save", false, [&] { saveAs ("Three"); } },
+        { "a drag", true,
+          [&] {
+              drag ("TARV.ID", { 40, 0 });
+          } },
+        { "the wheel", true, turnWheel },
+        { "a reset", true, doubleClick },
+        { "an undo", true, [&] { type ("ctrl + z"); } },
+        { "a step", true, [&] { click (next); } },
+        { "a pick", true, [&] { pick (3); } },
+        { "a save", true, [&] { saveAs ("Five"); } },
+    };
+
+    processor.addListener (&host);
+
+    for (const auto& [what, changesProject, act] : cases)
+    {
+        act();
+        deliverMessages();
+        EXPECT_EQ (std::exchange (host.isProjectChanged, false), changesProject) << what;
+    }
+
+    processor.removeListener (&host);
+}
