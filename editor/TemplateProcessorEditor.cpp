@@ -20,6 +20,12 @@ juce::Rectangle<int> constrain (juce::ComponentBoundsConstrainer& constrainer, i
     constrainer.checkBounds (allowed, wanted, {}, false, false, false, false);
     return allowed;
 }
+
+juce::Rectangle<int> getLargestThatFits (juce::ComponentBoundsConstrainer& constrainer, juce::Rectangle<int> room)
+{
+    const auto widest = juce::roundToInt (room.getHeight() * aspectRatio);
+    return constrain (constrainer, std::min (room.getWidth(), widest), room.getHeight());
+}
 } // namespace
 
 TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solvane::ParameterTree& parameterTree)
@@ -70,7 +76,7 @@ void TemplateProcessorEditor::resized()
 
     // Some hosts impose a size without asking the constrainer, which would pull the pointers off their knobs. The
     // window then takes the largest size that fits. A pixel or two is only a scaled display's rounding.
-    const auto fitting = constrain (*getConstrainer(), std::min (w, juce::roundToInt (h * aspectRatio)), h);
+    const auto fitting = getLargestThatFits (*getConstrainer(), getLocalBounds());
 
     if (std::abs (fitting.getWidth() - w) > 2 || std::abs (fitting.getHeight() - h) > 2)
         return setSize (fitting.getWidth(), fitting.getHeight());
@@ -80,4 +86,13 @@ void TemplateProcessorEditor::resized()
     footer.setBounds (0, juce::roundToInt ((float) h * footerTop), w, juce::roundToInt ((float) h * footerShare));
 
     audioProcessor.setLastSize (w, h);
+}
+
+void TemplateProcessorEditor::parentSizeChanged()
+{
+    // In a room of another shape, JUCE's LV2 wrapper may make the editor overhang it on both sides.
+    if (auto* parent = getParentComponent();
+        parent != nullptr && processor.wrapperType == TemplateProcessor::wrapperType_LV2)
+        if (const auto room = getLocalArea (parent, parent->getLocalBounds()); ! room.contains (getLocalBounds()))
+            setBounds (getLargestThatFits (*getConstrainer(), room).withZeroOrigin());
 }

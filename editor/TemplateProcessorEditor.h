@@ -19,6 +19,7 @@ public:
     void paint (juce::Graphics& g) override;
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
+    void parentSizeChanged() override;
 
 private:
     SkinAssets skinAssets;

@@ -101,6 +101,33 @@ TEST_F (Window, KeepsItsShapeWithinASizeThatAHostImposes)
     }
 }
 
+TEST_F (Window, FitsIntoTheRoomThatAnLv2HostGivesIt)
+{
+    // What JUCE's wrapper puts around the editor.
+    struct Frame : juce::Component
+    {
+        void resized() override { content->setBoundsConstrained (content->getLocalArea (this, getLocalBounds())); }
+        std::unique_ptr<juce::AudioProcessorEditor> content;
+    };
+
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_LV2);
+    Rig lv2;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+    Frame frame;
+    frame.content.reset (lv2.processor.createEditor());
+    frame.addAndMakeVisible (*frame.content);
+
+    for (const auto& [scale, room, fitted] : { std::tuple (1.0f, Area (392, 180), Area (320, 180)),
+                                               { 1.0f, { 640, 900 }, { 640, 360 } },
+                                               { 2.0f, { 784, 360 }, { 320, 180 } } })
+    {
+        frame.content->setScaleFactor (scale);
+        frame.setBounds (room);
+        EXPECT_EQ (frame.content->getBounds(), fitted);
+    }
+}
+
 TEST_F (Window, RestoredSizeWaitsForTheNextOpening)
 {
     open();
