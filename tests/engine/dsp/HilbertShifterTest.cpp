@@ -143,6 +143,19 @@ TEST_F (Shifter, OverflowedChannelStartsCleanWithTheNextBlock)
     }
 }
 
+TEST_F (Shifter, LoudBlockRingsOutLikeAnyOther)
+{
+    PlainShifter plain;
+    plain.prepare (oneSecond, 512);
+
+    auto expected = makeNoise (2048);
+    expected.applyGain (0, 512, 1.0e15f);
+    const auto actual = process (expected);
+    forEachBlock (expected, 512, [&] (Audio& block) { plain.process (block, 0.0f, 1.0f); });
+
+    EXPECT_TRUE (haveSameBits (actual, expected));
+}
+
 TEST_F (Shifter, NanFromAutomationPassesWithItsBlock)
 {
     for (const auto* id : { "TARV", "MIX" })

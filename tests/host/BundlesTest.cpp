@@ -6,11 +6,12 @@
 
 namespace
 {
-struct Vst3Bundle : testing::Test, Sandbox
+template <typename Format>
+struct Bundle : testing::Test, Sandbox
 {
     void SetUp() override
     {
-        format.findAllTypesForFile (found, TARV_VST3_BUNDLE);
+        format.findAllTypesForFile (found, format.getName() == "LV2" ? TARV_LV2_BUNDLE : TARV_VST3_BUNDLE);
         ASSERT_EQ (found.size(), 1);
     }
 
@@ -26,6 +27,16 @@ struct Vst3Bundle : testing::Test, Sandbox
         return instance;
     }
 
+    /** An LV2's parameters come in no particular order. */
+    static juce::AudioProcessorParameter& getShift (juce::AudioPluginInstance& instance)
+    {
+        for (auto* parameter : instance.getParameters())
+            if (parameter->getName (100) == "Frequency")
+                return *parameter;
+
+        throw std::runtime_error ("no such parameter");
+    }
+
     static Audio playOneKilohertz (juce::AudioPluginInstance& instance)
     {
         auto audio = makeSine (1000, oneSecond / 2);
@@ -34,10 +45,15 @@ struct Vst3Bundle : testing::Test, Sandbox
         return audio;
     }
 
-    juce::VST3PluginFormat format;
+    Format format;
     juce::OwnedArray<juce::PluginDescription> found;
 };
+
+using Vst3Bundle = Bundle<juce::VST3PluginFormat>;
+using Formats = testing::Types<juce::VST3PluginFormat, juce::LV2PluginFormat>;
 } // namespace
+
+TYPED_TEST_SUITE (Bundle, Formats, );
 
 TEST_F (Vst3Bundle, IntroducesItselfAsAStereoEffectWithTwoParameters)
 {
@@ -70,11 +86,11 @@ TEST_F (Vst3Bundle, IntroducesItselfAsAStereoEffectWithTwoParameters)
     EXPECT_EQ (parameters.joinIntoString ("; "), "Frequency -1000.00 to 1000.00, now 0.00; Mix 0.00 to 1.00, now 1.00");
 }
 
-TEST_F (Vst3Bundle, ShiftsAToneAndRestoresIntoASecondInstance)
+TYPED_TEST (Bundle, ShiftsAToneAndRestoresIntoASecondInstance)
 {
-    const auto first = instantiate(), second = instantiate();
-    first->getParameters()[0]->setValueNotifyingHost (0.6f);
-    const auto heard = playOneKilohertz (*first);
+    const auto first = this->instantiate(), second = this->instantiate();
+    this->getShift (*first).setValueNotifyingHost (0.6f);
+    const auto heard = this->playOneKilohertz (*first);
 
     for (const auto channel : { 0, 1 })
     {
@@ -86,6 +102,6 @@ TEST_F (Vst3Bundle, ShiftsAToneAndRestoresIntoASecondInstance)
     first->getStateInformation (state);
     second->setStateInformation (state.getData(), (int) state.getSize());
 
-    EXPECT_EQ (second->getParameters()[0]->getCurrentValueAsText(), "200.00");
-    EXPECT_TRUE (haveSameBits (playOneKilohertz (*second), heard));
+    EXPECT_TRUE (haveSameBits (this->playOneKilohertz (*second), heard));
+    EXPECT_FLOAT_EQ (this->getShift (*second).getValue(), 0.6f);
 }
