@@ -4,29 +4,19 @@
 
 namespace
 {
-constexpr double aspectRatio = 16.0 / 9.0;
-
 constexpr double headerShare = 0.2;
 
 // One ulp above 0.7, so that the default height of 180 gives 126 rather than 125.
 constexpr double moduleShare = 0.7000000000000001;
 
 constexpr float footerTop = 0.9f, footerShare = 0.1f;
-
-juce::Rectangle<int> constrain (juce::ComponentBoundsConstrainer& constrainer, int width, int height)
-{
-    const juce::Rectangle wanted (std::max (0, width), std::max (0, height));
-    auto allowed = wanted;
-    constrainer.checkBounds (allowed, wanted, {}, false, false, false, false);
-    return allowed;
-}
-
-juce::Rectangle<int> getLargestThatFits (juce::ComponentBoundsConstrainer& constrainer, juce::Rectangle<int> room)
-{
-    const auto widest = juce::roundToInt (room.getHeight() * aspectRatio);
-    return constrain (constrainer, std::min (room.getWidth(), widest), room.getHeight());
-}
 } // namespace
+
+// Here, so that the engine doesn't depend on the editor.
+juce::AudioProcessorEditor* TemplateProcessor::createEditor()
+{
+    return new TemplateProcessorEditor (*this, apvts);
+}
 
 TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solvane::ParameterTree& parameterTree)
     : juce::AudioProcessorEditor (owner),
@@ -40,11 +30,9 @@ TemplateProcessorEditor::TemplateProcessorEditor (TemplateProcessor& owner, Solv
     addAndMakeVisible (componentModule);
     addAndMakeVisible (footer);
 
-    getConstrainer()->setFixedAspectRatio (aspectRatio);
-    getConstrainer()->setSizeLimits (120, 67, 960, 540);
-
     // A preset can hold any size at all, so it is corrected before anything is laid out with it.
-    setBounds (constrain (*getConstrainer(), audioProcessor.getLastWidth(), audioProcessor.getLastHeight()));
+    setBounds (windowConstrainer.getCorrected (audioProcessor.getLastWidth(), audioProcessor.getLastHeight()));
+    setConstrainer (&windowConstrainer);
     setResizable (true, true);
 }
 
@@ -76,7 +64,7 @@ void TemplateProcessorEditor::resized()
 
     // Some hosts impose a size without asking the constrainer, which would pull the pointers off their knobs. The
     // window then takes the largest size that fits. A pixel or two is only a scaled display's rounding.
-    const auto fitting = getLargestThatFits (*getConstrainer(), getLocalBounds());
+    const auto fitting = windowConstrainer.getLargestThatFits (w, h);
 
     if (std::abs (fitting.getWidth() - w) > 2 || std::abs (fitting.getHeight() - h) > 2)
         return setSize (fitting.getWidth(), fitting.getHeight());
@@ -86,13 +74,4 @@ void TemplateProcessorEditor::resized()
     footer.setBounds (0, juce::roundToInt ((float) h * footerTop), w, juce::roundToInt ((float) h * footerShare));
 
     audioProcessor.setLastSize (w, h);
-}
-
-void TemplateProcessorEditor::parentSizeChanged()
-{
-    // In a room of another shape, JUCE's LV2 wrapper may make the editor overhang it on both sides.
-    if (auto* parent = getParentComponent();
-        parent != nullptr && processor.wrapperType == TemplateProcessor::wrapperType_LV2)
-        if (const auto room = getLocalArea (parent, parent->getLocalBounds()); ! room.contains (getLocalBounds()))
-            setBounds (getLargestThatFits (*getConstrainer(), room).withZeroOrigin());
 }

@@ -4,6 +4,7 @@
 #include "editor/FooterContainerComponent.h"
 #include "editor/HeaderContainer.h"
 #include "editor/SkinAssets.h"
+#include "editor/WindowConstrainer.h"
 #include "engine/TemplateProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -19,7 +20,6 @@ public:
     void paint (juce::Graphics& g) override;
     bool keyPressed (const juce::KeyPress& key) override;
     void resized() override;
-    void parentSizeChanged() override;
 
 private:
     SkinAssets skinAssets;
@@ -33,6 +33,8 @@ private:
     Solvane::HeaderContainer header;
     Solvane::ComponentModule componentModule;
     Solvane::FooterContainerComponent footer;
+
+    Solvane::WindowConstrainer windowConstrainer { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TemplateProcessorEditor)
 };

@@ -103,29 +103,30 @@ TEST_F (Window, KeepsItsShapeWithinASizeThatAHostImposes)
 
 TEST_F (Window, FitsIntoTheRoomThatAnLv2HostGivesIt)
 {
-    // What JUCE's wrapper puts around the editor.
-    struct Frame : juce::Component
-    {
-        void resized() override { content->setBoundsConstrained (content->getLocalArea (this, getLocalBounds())); }
-        std::unique_ptr<juce::AudioProcessorEditor> content;
-    };
-
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_LV2);
     Rig lv2;
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
 
-    Frame frame;
-    frame.content.reset (lv2.processor.createEditor());
-    frame.addAndMakeVisible (*frame.content);
+    juce::Component wrapper;
+    const std::unique_ptr<juce::AudioProcessorEditor> content (lv2.processor.createEditor());
+    wrapper.addAndMakeVisible (*content);
 
-    for (const auto& [scale, room, fitted] : { std::tuple (1.0f, Area (392, 180), Area (320, 180)),
-                                               { 1.0f, { 640, 900 }, { 640, 360 } },
-                                               { 2.0f, { 784, 360 }, { 320, 180 } } })
+    const std::tuple<float, Area, Area> cases[] = { { 1.0f, { 392, 180 }, { 320, 180 } },
+                                                    { 1.0f, { 1000, 900 }, { 960, 540 } },
+                                                    { 1.0f, { 1200, 360 }, { 640, 360 } },
+                                                    { 2.0f, { 784, 360 }, { 320, 180 } } };
+
+    for (const auto& [scale, room, fitted] : cases)
     {
-        frame.content->setScaleFactor (scale);
-        frame.setBounds (room);
-        EXPECT_EQ (frame.content->getBounds(), fitted);
+        // As JUCE's wrapper does it.
+        content->setScaleFactor (scale);
+        wrapper.setBounds (room);
+        content->setBoundsConstrained (content->getLocalArea (&wrapper, room).withZeroOrigin());
+        EXPECT_EQ (content->getBounds(), fitted);
     }
+
+    content->setBoundsConstrained ({ 640, 360 });
+    EXPECT_EQ (content->getWidth(), 640) << "the corner can still ask for more room";
 }
 
 TEST_F (Window, RestoredSizeWaitsForTheNextOpening)

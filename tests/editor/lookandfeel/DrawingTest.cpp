@@ -132,8 +132,8 @@ TEST_F (Drawing, NameInAnyScriptIsMeasuredAndDrawnToItsEnd)
 {
     // No font has U+40000, whatever this machine has installed.
     for (const juce::String name :
-         { L"(低音)", L"Vol.เบส", L"(\U00040000)", L"1 \ufe0f", L"1 \ufe0f\U00040000", L"a\nb", L"a\r\u0301b",
-           L"a\u0085b", L"a\u2029b", L"a\x1c-b", L"a\u2028b", L"a\xd800-\x1fffff" })
+         { L"(低音)", L"Vol.เบส", L".\u0639(", L"(\U00040000)", L"1 \ufe0f", L"1 \ufe0f\U00040000", L"a\nb",
+           L"a\r\u0301b", L"a\u0085b", L"a\u2029b", L"a\x1c-b", L"a\u2028b", L"a\xd800-\x1fffff" })
     {
         SCOPED_TRACE (name);
 
