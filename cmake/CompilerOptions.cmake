@@ -7,8 +7,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 
-# A project must render the same way everywhere, so every product is rounded before it is added. This
-# covers JUCE too, whose mixer and parameter ranges are part of the signal path.
+# Every product is rounded before it is added, so the sound doesn't depend on where a compiler would fuse the
+# two. This covers JUCE too, whose mixer and parameter ranges are part of the signal path. It doesn't cover the
+# C library's sine and exponential, and a Windows and a Linux render have differed by up to 3e-7.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
     if(MSVC_VERSION LESS 1930)
         message(FATAL_ERROR "Tarv needs Visual Studio 2022 or later: before it, /fp:precise may fuse multiply-adds")

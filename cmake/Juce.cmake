@@ -1,12 +1,14 @@
 # Brings in JUCE 8 from the first of: the folder named by TARV_JUCE_DIR (a cache or an environment
 # variable), the copy that scripts/setup unpacks and patches on Debian, or a later release from upstream.
 
-set(TARV_JUCE_DIR "" CACHE PATH "A copy of JUCE 8 to build against")
+# Kept in the cache, as CMake may run again from a shell that doesn't have the variable.
+if(NOT TARV_JUCE_DIR)
+    file(TO_CMAKE_PATH "$ENV{TARV_JUCE_DIR}" juce_dir)
+    set(TARV_JUCE_DIR "${juce_dir}" CACHE PATH "A copy of JUCE 8 to build against" FORCE)
+endif()
 
 if(TARV_JUCE_DIR)
     set(juce_dir "${TARV_JUCE_DIR}")
-elseif(NOT "$ENV{TARV_JUCE_DIR}" STREQUAL "")
-    file(TO_CMAKE_PATH "$ENV{TARV_JUCE_DIR}" juce_dir)
 elseif(NOT WIN32 AND EXISTS "${PROJECT_SOURCE_DIR}/.deps/juce/CMakeLists.txt") # Debian's copy has no AAX kit.
     set(juce_dir "${PROJECT_SOURCE_DIR}/.deps/juce")
 else()
