@@ -32,9 +32,13 @@ namespace
                 continue;
 
             isStored = true;
+            const auto value = child[Ids::value];
 
-            if (! isUsableValue (child[Ids::value]))
+            // A number in the host's locale can't be left as text: JUCE would think it up to date, and save it again.
+            if (! isUsableValue (value))
                 child.setProperty (Ids::value, parameter.convertFrom0to1 (parameter.getDefaultValue()), nullptr);
+            else if (value.toString().containsChar (','))
+                child.setProperty (Ids::value, (double) value, nullptr);
         }
 
         // Left to itself, JUCE would reset the parameter to its default.

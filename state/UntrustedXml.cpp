@@ -106,7 +106,7 @@ juce::ValueTree readFile (const juce::File& file)
     // One byte too many shows that a file is too large. Its stated size wouldn't: on Windows a link has none.
     const juce::HeapBlock<char> contents (maximumSize + 1);
     std::ifstream stream (path, std::ios::binary);
-    stream.read (contents, maximumSize + 1);
-    return read ({ contents, (size_t) stream.gcount() });
+    stream.read (contents.get(), maximumSize + 1);
+    return read ({ contents.get(), (size_t) stream.gcount() });
 }
 } // namespace Solvane::UntrustedXml

@@ -32,6 +32,11 @@ TEST_F (HostState, ValuesAreWrittenTheSameInEveryLocale)
     ASSERT_TRUE (presets.savePreset ("Laut.zqp"));
     EXPECT_TRUE (music.getChildFile ("Laut.zqp").loadFileAsString().contains (R"(value="1000.0")"));
     EXPECT_EQ (processor.getParameters()[0]->getCurrentValueAsText(), "1000.00") << "a host may hand this back";
+
+    // A project that was saved with the locale's comma, and is put right by hand.
+    restoreXml (R"(<valuetree><PARAM id="MIX" value="0,5000000000000000"/></valuetree>)");
+    set ("MIX", 0.5f);
+    EXPECT_THAT (save(), testing::HasSubstr (R"(id="MIX" value="0.5")"));
 }
 
 TEST_F (HostState, RestoresEverythingIntoAnotherInstanceAndClearsItsUndoHistory)
