@@ -6,12 +6,15 @@
 
 namespace
 {
+// JUCE takes a plain literal for ASCII, which the build folder's name need not be.
+const juce::CharPointer_UTF8 lv2Path (TARV_LV2_BUNDLE), vst3Path (TARV_VST3_BUNDLE);
+
 template <typename Format>
 struct Bundle : testing::Test, Sandbox
 {
     void SetUp() override
     {
-        format.findAllTypesForFile (found, format.getName() == "LV2" ? TARV_LV2_BUNDLE : TARV_VST3_BUNDLE);
+        format.findAllTypesForFile (found, format.getName() == "LV2" ? lv2Path : vst3Path);
         ASSERT_EQ (found.size(), 1);
     }
 
@@ -63,7 +66,7 @@ TEST_F (Vst3Bundle, IntroducesItselfAsAStereoEffectWithTwoParameters)
     EXPECT_FALSE (found[0]->isInstrument);
 
     // The class id, by which a saved project finds the plug-in again, ends in "Pind" and "Tarv".
-    const auto moduleInfo = juce::File (TARV_VST3_BUNDLE).getChildFile ("Contents/Resources/moduleinfo.json");
+    const auto moduleInfo = juce::File (vst3Path).getChildFile ("Contents/Resources/moduleinfo.json");
     EXPECT_TRUE (moduleInfo.loadFileAsString().contains ("50696E6454617276"));
 
     const auto tarv = instantiate();
