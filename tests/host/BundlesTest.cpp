@@ -14,7 +14,12 @@ struct Bundle : testing::Test, Sandbox
 {
     void SetUp() override
     {
-        format.findAllTypesForFile (found, format.getName() == "LV2" ? lv2Path : vst3Path);
+        // JUCE finds an LV2 only under an ASCII path, so the bundle is installed away from the build folder.
+        const juce::File built (format.getName() == "LV2" ? lv2Path : vst3Path);
+        const auto installed = home.getChildFile (built.getFileName());
+        ASSERT_TRUE (built.copyDirectoryTo (installed));
+
+        format.findAllTypesForFile (found, installed.getFullPathName());
         ASSERT_EQ (found.size(), 1);
     }
 
