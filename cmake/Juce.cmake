@@ -1,5 +1,22 @@
 # Brings in JUCE 8 from the first of: the folder named by TARV_JUCE_DIR (a cache or an environment
-# variable), the copy that scripts/setup unpacks and patches on Debian, or a later release from upstream.
+# variable), the copy that scripts/setup unpacks and patches on Debian, or a later release from upstream,
+# which is patched here.
+
+function(tarv_patch_juce juce_dir patch)
+    find_package(Git REQUIRED)
+
+    # JUCE's lines end in CR LF, and the patch's in LF.
+    set(apply "${GIT_EXECUTABLE}" -C "${juce_dir}" apply --ignore-whitespace "${patch}")
+    execute_process(COMMAND ${apply} --reverse --check RESULT_VARIABLE is_unpatched ERROR_QUIET)
+
+    if(is_unpatched)
+        execute_process(COMMAND ${apply} RESULT_VARIABLE failed)
+
+        if(failed)
+            message(FATAL_ERROR "Could not apply ${patch} to JUCE. Delete ${juce_dir} and try again.")
+        endif()
+    endif()
+endfunction()
 
 # Kept in the cache, as CMake may run again from a shell that doesn't have the variable.
 if(NOT TARV_JUCE_DIR)
@@ -20,6 +37,11 @@ else()
         SOURCE_SUBDIR none) # Only fetch it: it is added below, like any other copy.
     FetchContent_MakeAvailable(upstream_juce)
     set(juce_dir "${upstream_juce_SOURCE_DIR}")
+
+    # Windows compiles none of what the patch changes, and a folder given to FetchContent is the user's own.
+    if(NOT WIN32 AND NOT FETCHCONTENT_SOURCE_DIR_UPSTREAM_JUCE)
+        tarv_patch_juce("${juce_dir}" "${CMAKE_CURRENT_LIST_DIR}/juce-file-names.patch")
+    endif()
 endif()
 
 set(juce_version_header "${juce_dir}/modules/juce_core/system/juce_StandardHeader.h")
