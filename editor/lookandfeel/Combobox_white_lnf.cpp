@@ -21,6 +21,17 @@ namespace
 
         return line;
     }
+
+    /** On Windows juce::String::toUpperCase cuts each character to 16 bits, which garbles those above U+FFFF. */
+    juce::String toCapitals (const juce::String& text)
+    {
+        juce::String capitals;
+
+        for (const auto character : text)
+            capitals += character <= 0xffff ? juce::CharacterFunctions::toUpperCase (character) : character;
+
+        return capitals;
+    }
 } // namespace
 
 void Combobox_white_lnf::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
@@ -82,7 +93,7 @@ void Combobox_white_lnf::drawComboBox (
     const auto text = box.getText().isEmpty() ? juce::String ("Default") : box.getText();
     g.setFont (Theme::getFont ((float) (box.getHeight() * 0.7), juce::Font::bold));
     g.setColour (comboTextColour);
-    g.drawText (makeDrawable (text).toUpperCase(), boxBounds.toFloat(), juce::Justification::centred, true);
+    g.drawText (toCapitals (makeDrawable (text)), boxBounds.toFloat(), juce::Justification::centred, true);
 }
 
 juce::Label* Combobox_white_lnf::createComboBoxTextBox (juce::ComboBox& box)
