@@ -2,6 +2,7 @@
 
 #include "state/Conversions.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -22,6 +23,19 @@ namespace
 #endif
     }
 
+    /** On Windows juce::String::equalsIgnoreCase cuts each character to 16 bits, and so takes U+20BB7 for U+0BB7. */
+    bool isSameIgnoringCase (const juce::String& a, const juce::String& b)
+    {
+        auto rest = b.getCharPointer();
+
+        for (const auto x : a)
+            if (const auto y = rest.getAndAdvance(); x != y)
+                if (std::max (x, y) > 0xffff || juce::CharacterFunctions::compareIgnoreCase (x, y) != 0)
+                    return false;
+
+        return rest.isEmpty();
+    }
+
     juce::File walk (const juce::File& folder, const juce::String& fileName, std::set<fs::path>& seen)
     {
         const auto path = Conversions::toNativePath (folder);
@@ -39,7 +53,7 @@ namespace
                 if (auto match = walk (getChild (folder, entry.name), fileName, seen); match != juce::File())
                     return match;
             }
-            else if (entry.name.equalsIgnoreCase (fileName))
+            else if (isSameIgnoringCase (entry.name, fileName))
             {
                 return findFile (folder, fileName);
             }
@@ -72,7 +86,7 @@ juce::File findFile (const juce::File& folder, const juce::String& fileName)
     juce::File match;
 
     for (const auto& entry : list (folder))
-        if (! entry.isFolder && entry.name.equalsIgnoreCase (fileName))
+        if (! entry.isFolder && isSameIgnoringCase (entry.name, fileName))
             if (entry.name == fileName || match == juce::File())
                 match = getChild (folder, entry.name);
 
